@@ -473,17 +473,29 @@ void parseRow(const std::vector<std::string_view>& fields, int32_t line, CardDia
   }
 }
 
+void prepareCardRecord(CardRecord& card) {
+  card.stopCode.assign(CardRecord::kStopSlots, "NULL");
+  card.stopCodeNumber.assign(CardRecord::kStopSlots, 0);
+}
+
 }  // namespace
 
 CardRecord preparedCardRecord() {
   CardRecord card;
-  card.stopCode.assign(CardRecord::kStopSlots, "NULL");
-  card.stopCodeNumber.assign(CardRecord::kStopSlots, 0);
+  prepareCardRecord(card);
   return card;
 }
 
 CardRecord parseCardText(std::string_view bytes, CardDiagnostics* diagnostics) {
-  CardRecord card = preparedCardRecord();
+  CardRecord card;
+  parseCardTextInto(bytes, card, diagnostics);
+  return card;
+}
+
+void parseCardTextInto(std::string_view bytes, CardRecord& card, CardDiagnostics* diagnostics) {
+  // Only a parse fills the stop codes: a record that holds none is still new.
+  if (!card.stopCode.empty()) card = CardRecord();
+  prepareCardRecord(card);
   RowCounters counters;
   std::vector<std::string_view> fields;
   fields.reserve(32);
@@ -502,5 +514,4 @@ CardRecord parseCardText(std::string_view bytes, CardDiagnostics* diagnostics) {
     parseRow(fields, lineNumber, diagnostics, card, counters);
   }
   card.stopCount = static_cast<uint8_t>(counters.stops);
-  return card;
 }

@@ -20,4 +20,10 @@ CardRecord preparedCardRecord();
 // the same with or without it.
 CardRecord parseCardText(std::string_view bytes, CardDiagnostics* diagnostics = nullptr);
 
+// The same parse into a record that already lives where it is needed, such as a
+// display's card, which spares copying the whole record there. `card` is either new, as
+// CardRecord() makes it, or one that an earlier parse filled, which starts over.
+void parseCardTextInto(std::string_view bytes, CardRecord& card,
+                       CardDiagnostics* diagnostics = nullptr);
+
 #endif  // RUVA_CARD_PARSER_H_

@@ -274,6 +274,18 @@ TEST(Parser, EmptyTextGivesThePreparedRecord) {
   EXPECT_EQ(dumpCard(parseCardText("\n\n\r\n")), dumpCard(c));
 }
 
+TEST(Parser, ParsingIntoARecordStartsOverFromTheDefaults) {
+  const std::string longer = join(fullStopRow()) + "\n" + join(fullStopRow()) + "\n1,9,Header";
+  const std::string shorter = "7,3,NameA,83000,83030";
+  CardRecord card;
+  parseCardTextInto(longer, card);
+  EXPECT_EQ(dumpCard(card), dumpCard(parseCardText(longer)));
+  // Nothing of the first card may show through the second.
+  parseCardTextInto(shorter, card);
+  EXPECT_EQ(card.stopCount, 1);
+  EXPECT_EQ(dumpCard(card), dumpCard(parseCardText(shorter)));
+}
+
 TEST(Parser, TablesStopAtTheirLimits) {
   std::string text;
   for (int i = 0; i < 70; ++i) text += "7," + std::to_string(i) + ",S" + std::to_string(i) + "\n";

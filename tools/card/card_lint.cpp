@@ -685,10 +685,10 @@ std::vector<LintRemark> lintCard(std::string_view bytes, std::string_view fileNa
   std::vector<int32_t> ignoredRows;
   ParserRemarks parserRemarks(context, walk, ignoredRows, out);
   // The display that runs the card later holds the parse itself: a card is too large
-  // to copy for that. Every member of the display has an initialiser of its own, so
+  // to copy or move there. Every member of the display has an initialiser of its own, so
   // zeroing it all before them would be wasted.
   const auto display = std::make_unique_for_overwrite<CRuva>();
-  display->card = parseCardText(bytes, &parserRemarks);
+  parseCardTextInto(bytes, display->card, &parserRemarks);
   const CardRecord& card = display->card;
   lines.eventLines = takenRows(tables.events, ignoredRows, RowType::kEvent);
   lines.rangeLines = takenRows(tables.ranges, ignoredRows, RowType::kRange);

@@ -19,16 +19,20 @@ constexpr int64_t kFolderNumber = kFolderUnit / kSuffixPlaces;
 // A card file name as Windows compares names: ASCII letters match in either case;
 // the bytes of a double-byte character, whose second byte may look like a letter,
 // stay as they are.
-std::string foldedName(std::string_view name) {
-  std::string folded(name);
-  for (std::size_t i = 0; i < folded.size(); ++i) {
-    const auto byte = static_cast<uint8_t>(folded[i]);
+void foldName(std::string& name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(name[i]);
     if (platform::isLeadByte(byte)) {
       ++i;
     } else if (byte >= 'a' && byte <= 'z') {
-      folded[i] = static_cast<char>(byte - 'a' + 'A');
+      name[i] = static_cast<char>(byte - 'a' + 'A');
     }
   }
+}
+
+std::string foldedName(std::string_view name) {
+  std::string folded(name);
+  foldName(folded);
   return folded;
 }
 
@@ -65,13 +69,16 @@ std::optional<int32_t> codeOf(int32_t p, int64_t number, int32_t s) {
 
 std::optional<int32_t> cardCodeForFileName(std::string_view name, int32_t folder) {
   const std::string fileName = foldedName(name);
+  std::string tail;  // one for every suffix tried, which spares a string each
   for (int32_t p = 0; p < kPrefixPlaces; ++p) {
     const std::string_view prefix = cardPrefixText(p);
     if ((prefix.empty() && p != 0) || fileName.compare(0, prefix.size(), prefix) != 0) continue;
     for (int32_t s = 0; s < kSuffixPlaces; ++s) {
       const std::string_view suffix = cardSuffixText(s);
       if (suffix.empty() && s != kNoSuffixCode) continue;
-      const std::string tail = foldedName(std::string(suffix) + std::string(kCardFileExtension));
+      tail.assign(suffix);
+      tail.append(kCardFileExtension);
+      foldName(tail);
       if (prefix.size() + tail.size() > fileName.size() ||
           fileName.compare(fileName.size() - tail.size(), tail.size(), tail) != 0) {
         continue;
