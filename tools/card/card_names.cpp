@@ -19,21 +19,38 @@ constexpr int64_t kFolderNumber = kFolderUnit / kSuffixPlaces;
 // A card file name as Windows compares names: ASCII letters match in either case;
 // the bytes of a double-byte character, whose second byte may look like a letter,
 // stay as they are.
-void foldName(std::string& name) {
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto byte = static_cast<uint8_t>(name[i]);
-    if (platform::isLeadByte(byte)) {
-      ++i;
-    } else if (byte >= 'a' && byte <= 'z') {
-      name[i] = static_cast<char>(byte - 'a' + 'A');
-    }
-  }
+char foldedByte(uint8_t byte) {
+  return static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
 }
 
 std::string foldedName(std::string_view name) {
   std::string folded(name);
-  foldName(folded);
+  for (std::size_t i = 0; i < folded.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(folded[i]);
+    if (platform::isLeadByte(byte)) {
+      ++i;
+    } else {
+      folded[i] = foldedByte(byte);
+    }
+  }
   return folded;
+}
+
+// True when the folded name `folded` ends in `text` folded, without a string for it:
+// every name tries a hundred suffixes.
+bool endsInFolded(std::string_view folded, std::string_view text) {
+  if (text.size() > folded.size()) return false;
+  const std::string_view end = folded.substr(folded.size() - text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(text[i]);
+    if (platform::isLeadByte(byte) && i + 1 < text.size()) {
+      if (end.substr(i, 2) != text.substr(i, 2)) return false;
+      ++i;
+    } else if (end[i] != foldedByte(byte)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool parseNumber(std::string_view text, int64_t& number) {
@@ -69,23 +86,20 @@ std::optional<int32_t> codeOf(int32_t p, int64_t number, int32_t s) {
 
 std::optional<int32_t> cardCodeForFileName(std::string_view name, int32_t folder) {
   const std::string fileName = foldedName(name);
-  std::string tail;  // one for every suffix tried, which spares a string each
+  // A suffix folds alike with the extension after it or without.
+  if (!endsInFolded(fileName, kCardFileExtension)) return std::nullopt;
+  const std::string_view stem =
+      std::string_view(fileName).substr(0, fileName.size() - kCardFileExtension.size());
   for (int32_t p = 0; p < kPrefixPlaces; ++p) {
     const std::string_view prefix = cardPrefixText(p);
-    if ((prefix.empty() && p != 0) || fileName.compare(0, prefix.size(), prefix) != 0) continue;
+    if ((prefix.empty() && p != 0) || stem.substr(0, prefix.size()) != prefix) continue;
     for (int32_t s = 0; s < kSuffixPlaces; ++s) {
       const std::string_view suffix = cardSuffixText(s);
       if (suffix.empty() && s != kNoSuffixCode) continue;
-      tail.assign(suffix);
-      tail.append(kCardFileExtension);
-      foldName(tail);
-      if (prefix.size() + tail.size() > fileName.size() ||
-          fileName.compare(fileName.size() - tail.size(), tail.size(), tail) != 0) {
-        continue;
-      }
+      if (prefix.size() + suffix.size() > stem.size() || !endsInFolded(stem, suffix)) continue;
       int64_t number = 0;
-      const std::string_view middle = std::string_view(fileName).substr(
-          prefix.size(), fileName.size() - prefix.size() - tail.size());
+      const std::string_view middle =
+          stem.substr(prefix.size(), stem.size() - prefix.size() - suffix.size());
       if (!parseNumber(middle, number)) continue;
       const std::optional<int32_t> code = codeOf(p, number, s);
       if (!code) continue;
