@@ -369,7 +369,7 @@ class Judge {
             break;
           }
         }
-        char asStored[16];
+        char asStored[32];
         std::snprintf(asStored, sizeof asStored, "%02d:%02d:%02d", t.hour, t.minute, t.second);
         if (!shown) {
           add(stopLine(r), cardColumn(field).column, RemarkCode::kTimeNotShown,
