@@ -2,7 +2,9 @@
 // suffixes (card/train_number_marks.h).
 #include "route/train_number.h"
 
+#include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "base/blank_values.h"
 #include "card/train_number_marks.h"
@@ -13,6 +15,17 @@ namespace {
 // The marker character in front of a prefix; it lights a lamp instead of a picture.
 constexpr uint8_t kMarkerLead = 0x92;
 constexpr uint8_t kMarkerTrail = 0xCA;
+
+// The suffix code of every last byte, from the one-byte entries of the table, the first
+// that matches; a stop selection decodes two numbers each time.
+constexpr std::array<int32_t, 256> kSuffixOfByte = [] {
+  std::array<int32_t, 256> codes{};
+  codes.fill(kNoSuffix);
+  for (auto mark = std::rbegin(kSuffixMarks); mark != std::rend(kSuffixMarks); ++mark) {
+    if (mark->text.size() == 1) codes[static_cast<uint8_t>(mark->text[0])] = mark->displayCode;
+  }
+  return codes;
+}();
 
 }  // namespace
 
@@ -29,16 +42,7 @@ TrainNumberCode decodeTrainNumber(std::string_view text) {
     code.digits[place] = value < 0 ? kBlankDigit : value;
   }
 
-  code.suffix = kNoSuffix;
-  if (n > 2) {
-    const std::string_view last = text.substr(n - 1);
-    for (const NumberMark& mark : kSuffixMarks) {
-      if (mark.text == last) {
-        code.suffix = mark.displayCode;
-        break;
-      }
-    }
-  }
+  code.suffix = n > 2 ? kSuffixOfByte[static_cast<uint8_t>(text[n - 1])] : kNoSuffix;
 
   // The leading run of double-byte characters. A text that ends on a lead byte gets its
   // last character completed with a zero byte, which no table entry contains.
